@@ -1,0 +1,10 @@
+#pragma once
+
+#include "turn/TaskDeck.h"
+
+namespace kelvo::crazy {
+
+TaskDeck deckEnglish();
+TaskDeck deckRussian();
+
+} // namespace kelvo::crazy
