@@ -58,9 +58,9 @@ void Timers::cancelAll() {
 }
 
 void Timers::advance(Duration elapsed) {
-    // Timers that a callback starts are appended, and wait for the next frame.
-    for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
-        if (const auto call = calls[i].lock()) {
+    // A copy, so that timers which a callback starts wait for the next frame.
+    for (const auto& entry : std::vector(calls)) {
+        if (const auto call = entry.lock()) {
             call->advance(elapsed);
         }
     }

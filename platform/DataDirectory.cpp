@@ -15,7 +15,8 @@ std::optional<std::string> DataDirectory::read(const std::string& name) {
     }
     const std::ifstream file(directory / name, std::ios::binary);
     std::ostringstream content;
-    return content << file.rdbuf() ? std::optional(content.str()) : std::nullopt;
+    content << file.rdbuf();
+    return content ? std::optional(content.str()) : std::nullopt;
 }
 
 void DataDirectory::write(const std::string& name, const std::string& content) {

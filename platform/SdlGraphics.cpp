@@ -9,11 +9,6 @@
 namespace kelvo {
 namespace {
 
-Rect inUnits(const SDL_Rect& pixels, double pixelsPerUnit) {
-    return {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, pixels.w / pixelsPerUnit,
-            pixels.h / pixelsPerUnit};
-}
-
 SDL_Rect nearestPixels(const Rect& rect) {
     const auto round = [](double length) { return static_cast<int>(std::lround(length)); };
     return {round(rect.x), round(rect.y), round(rect.width), round(rect.height)};
@@ -38,7 +33,7 @@ Color mix(Color from, Color to, double share) {
 struct SdlTexture final : Texture {
     SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, double density)
         : whole{bitmap.surface->w / density, bitmap.surface->h / density},
-          visible(inUnits(bitmap.visible, density)), held(inUnits(bitmap.drawn, density)),
+          visible(sdl::rectOf(bitmap.visible, density)), held(sdl::rectOf(bitmap.drawn, density)),
           isOpaque(bitmap.isOpaque) {
         const SDL_Rect& part = bitmap.drawn;
         handle.reset(
@@ -72,7 +67,7 @@ void SdlGraphics::drawFrame(const Engine& engine) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    const Viewport viewport{engine.screen.bounds(), {static_cast<double>(width), static_cast<double>(height)}};
+    const Viewport viewport{engine.screen.bounds(), sdl::sizeOf(width, height)};
     toWindow = viewport.toWindow();
     pixelsPerUnit = viewport.scale();
 
@@ -117,7 +112,7 @@ const SdlGraphics::Line& SdlGraphics::setLine(const std::string& text, const Fon
     line.wasDrawn = true;
     if (const auto surface = isNew ? fonts.render(text, font, pixelsPerUnit) : nullptr) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-        line.pixels = {static_cast<double>(surface->w), static_cast<double>(surface->h)};
+        line.pixels = sdl::sizeOf(surface->w, surface->h);
     }
     return line;
 }

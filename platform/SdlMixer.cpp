@@ -47,12 +47,16 @@ SdlMixer::~SdlMixer() {
 
 std::unique_ptr<Sound> SdlMixer::load(Channel channel, const std::string& file) {
     const auto path = directory / file;
-    const std::string failure = "cannot load the sound " + path.string();
     auto sound = std::make_unique<SdlSound>();
-    if (channel == Channel::Music) {
-        sound->stream.reset(sdl::require(Mix_LoadMUS(path.c_str()), failure));
-    } else {
-        sound->effect.reset(sdl::require(Mix_LoadWAV(path.c_str()), failure));
+    os::withoutStderr([&] {
+        if (channel == Channel::Music) {
+            sound->stream.reset(Mix_LoadMUS(path.c_str()));
+        } else {
+            sound->effect.reset(Mix_LoadWAV(path.c_str()));
+        }
+    });
+    if (!sound->stream && !sound->effect) {
+        throw sdl::Error("cannot load the sound " + path.string());
     }
     return sound;
 }

@@ -12,10 +12,6 @@ constexpr Size portraitWindow{640, 960};
 /// How much of the desktop a window may fill when it has to shrink; the rest is for its frame.
 constexpr double desktopShare = 0.92;
 
-Size sizeOf(int width, int height) {
-    return {static_cast<double>(width), static_cast<double>(height)};
-}
-
 void startVideo() {
     bool isStarted = false;
     os::withoutStderr([&] { isStarted = SDL_Init(SDL_INIT_VIDEO) == 0; });
@@ -34,7 +30,7 @@ Size fitToDesktop(Size wanted) {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         return wanted;
     }
-    const double room = scaleToFit(wanted, sizeOf(desktop.w, desktop.h));
+    const double room = scaleToFit(wanted, sdl::sizeOf(desktop.w, desktop.h));
     const double scale = room >= 1 ? 1 : room * desktopShare;
     return {std::round(wanted.width * scale), std::round(wanted.height * scale)};
 }
@@ -44,7 +40,7 @@ Size wholeScreen() {
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         throw sdl::Error("no display");
     }
-    return sizeOf(mode.w, mode.h);
+    return sdl::sizeOf(mode.w, mode.h);
 }
 
 std::string localeCountry() {
@@ -69,7 +65,7 @@ Window::Window(const HostOptions& options, const std::filesystem::path& icon) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window.get(), &width, &height);
-    facts = options.device.value_or(Device{os::machineModel(), SDL_GetPlatform(), sizeOf(width, height)});
+    facts = options.device.value_or(Device{os::machineModel(), SDL_GetPlatform(), sdl::sizeOf(width, height)});
     facts.country = options.country.value_or(localeCountry());
 }
 
@@ -77,7 +73,7 @@ Size Window::size() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    return sizeOf(width, height);
+    return sdl::sizeOf(width, height);
 }
 
 bool Window::isMinimised() const {

@@ -18,7 +18,7 @@ void replaceFile(const std::filesystem::path& file, const std::string& content);
 /// Whether a TCP connection can be opened within the time, the name look-up included.
 bool canConnect(const std::string& host, std::uint16_t port, std::chrono::milliseconds patience);
 
-/// Runs an action that does not throw with stderr shut, for drivers that write there when merely tried.
+/// Runs an action that does not throw with stderr shut, for libraries that write there unasked.
 void withoutStderr(const std::function<void()>& action);
 
 } // namespace kelvo::os

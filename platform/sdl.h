@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -34,6 +36,15 @@ template <class Handle> Handle* require(Handle* handle, const std::string& failu
 inline std::filesystem::path takePath(char* path) {
     const Owner<char, SDL_free> owner(path);
     return path != nullptr ? path : "";
+}
+
+inline Size sizeOf(int width, int height) {
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+/// With `density` pixels to a unit.
+inline Rect rectOf(const SDL_Rect& pixels, double density = 1) {
+    return {pixels.x / density, pixels.y / density, pixels.w / density, pixels.h / density};
 }
 
 /// Calls a library's shut-down function at the end of a lifetime.

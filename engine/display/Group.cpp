@@ -1,5 +1,7 @@
 #include "engine/display/Group.h"
 
+#include <algorithm>
+
 namespace kelvo {
 
 Group::~Group() {
@@ -26,9 +28,8 @@ void Group::remove(DisplayObject& member) {
 }
 
 void Group::collectListeners(List& listeners, bool isGroupVisible) {
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        (*child)->collectListeners(listeners, isGroupVisible && alpha > 0);
-    }
+    std::for_each(children.rbegin(), children.rend(),
+                  [&](const auto& child) { child->collectListeners(listeners, isGroupVisible && alpha > 0); });
 }
 
 void Group::paint(Graphics& graphics, const Placement& placement) const {
