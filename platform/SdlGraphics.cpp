@@ -29,6 +29,17 @@ Color mix(Color from, Color to, double share) {
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
 }
 
+/// Whether this share of the texture, stretched between these corners, stays upright and at its own size.
+bool isPixelForPixel(SDL_Texture* texture, const Rect& share, const std::array<Point, 4>& corners) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Rect unscaled{corners[0].x, corners[0].y, share.width * width, share.height * height};
+    return std::ranges::equal(corners, unscaled.corners(), [](Point one, Point other) {
+        return std::hypot(one.x - other.x, one.y - other.y) < 0.001;
+    });
+}
+
 /// Holds only the visible part of its picture: transparent margins cost neither memory nor drawing.
 struct SdlTexture final : Texture {
     SdlTexture(SDL_Renderer* renderer, const Bitmap& bitmap, double density)
@@ -56,7 +67,6 @@ struct SdlTexture final : Texture {
 
 SdlGraphics::SdlGraphics(SDL_Window& window, const std::filesystem::path& assets, const std::string& font)
     : images(assets / "images"), fonts(assets / "fonts", font) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer.reset(
         sdl::require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window"));
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -122,13 +132,9 @@ void SdlGraphics::drawText(const std::string& text, const Font& font, Color colo
     if (!line.texture) {
         return;
     }
-    const Rect box = Rect::centredOn({}, line.pixels);
-    const Transform transform = toWindow * placement.transform * Transform::placing({}, 1 / pixelsPerUnit);
-    // With its corner on a whole pixel, a line at full size is not resampled and stays sharp.
-    const Point corner = transform(Point{box.x, box.y});
-    const Transform snap =
-        Transform::placing({std::round(corner.x) - corner.x, std::round(corner.y) - corner.y});
-    drawQuad(line.texture.get(), {0, 0, 1, 1}, box, snap * transform, toSdl(color, placement.alpha));
+    drawQuad(line.texture.get(), {0, 0, 1, 1}, Rect::centredOn({}, line.pixels),
+             toWindow * placement.transform * Transform::placing({}, 1 / pixelsPerUnit),
+             toSdl(color, placement.alpha));
 }
 
 void SdlGraphics::drawRectangle(const Rect& rect, const Fill& fill, const Placement& placement) {
@@ -167,16 +173,35 @@ void SdlGraphics::drawRectangle(const Rect& rect, const Fill& fill, const Placem
 
 void SdlGraphics::drawQuad(SDL_Texture* texture, const Rect& share, const Rect& target,
                            const Transform& transform, SDL_Color tint) {
-    const auto corners = target.corners();
+    auto corners = target.corners();
+    std::ranges::transform(corners, corners.begin(), transform);
+    // What is shown pixel for pixel is put on whole pixels and not resampled, which is sharper and cheaper.
+    const bool isExact = isPixelForPixel(texture, share, corners);
+    setScaleMode(texture, isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const Point first = corners[0];
+    const Transform snap =
+        isExact ? Transform::placing({std::round(first.x) - first.x, std::round(first.y) - first.y})
+                : Transform();
+
     const auto textureCorners = share.corners();
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         // SDL refuses the whole quad if rounding has left a corner just outside the texture.
         const Point inTexture{std::clamp(textureCorners[i].x, 0.0, 1.0),
                               std::clamp(textureCorners[i].y, 0.0, 1.0)};
-        vertices[i] = {toSdl(transform(corners[i])), tint, toSdl(inTexture)};
+        vertices[i] = {toSdl(snap(corners[i])), tint, toSdl(inTexture)};
     }
     drawMesh(texture, vertices, std::array{0, 1, 2, 0, 2, 3});
+}
+
+void SdlGraphics::setScaleMode(SDL_Texture* texture, SDL_ScaleMode wanted) {
+    SDL_ScaleMode present = wanted;
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present != wanted) {
+        // SDL changes the mode at once, underneath the drawing that it still has queued.
+        SDL_RenderFlush(renderer.get());
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
 }
 
 void SdlGraphics::drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,

@@ -33,6 +33,7 @@ private:
     const Line& setLine(const std::string& text, const Font& font);
     void drawQuad(SDL_Texture* texture, const Rect& share, const Rect& target, const Transform& transform,
                   SDL_Color tint);
+    void setScaleMode(SDL_Texture* texture, SDL_ScaleMode wanted);
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> triangles);
 
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer;
