@@ -29,15 +29,15 @@ Color mix(Color from, Color to, double share) {
     return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
 }
 
-/// Whether this share of the texture, stretched between these corners, stays upright and at its own size.
-bool isPixelForPixel(SDL_Texture* texture, const Rect& share, const std::array<Point, 4>& corners) {
+bool isNear(Point one, Point other) {
+    return std::hypot(one.x - other.x, one.y - other.y) < 0.001;
+}
+
+Size pixelsOf(SDL_Texture* texture) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Rect unscaled{corners[0].x, corners[0].y, share.width * width, share.height * height};
-    return std::ranges::equal(corners, unscaled.corners(), [](Point one, Point other) {
-        return std::hypot(one.x - other.x, one.y - other.y) < 0.001;
-    });
+    return sdl::sizeOf(width, height);
 }
 
 /// Holds only the visible part of its picture: transparent margins cost neither memory nor drawing.
@@ -112,29 +112,20 @@ void SdlGraphics::drawTexture(const Texture& texture, const Rect& source, const 
     const bool coversAll = picture.isOpaque && placement.alpha >= 1;
     SDL_SetTextureBlendMode(picture.handle.get(), coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     drawQuad(picture.handle.get(), Transform::mapping(picture.held, {0, 0, 1, 1})(part),
-             Transform::mapping(source, target)(part), toWindow * placement.transform,
-             toSdl(white, placement.alpha));
+             Transform::mapping(source, target)(part), placement, white);
 }
 
-const SdlGraphics::Line& SdlGraphics::setLine(const std::string& text, const Font& font) {
-    const auto [entry, isNew] = lines.try_emplace({text, font.name, font.size * pixelsPerUnit});
+void SdlGraphics::drawText(const std::string& text, const Font& font, Color color, const Placement& placement) {
+    const auto [entry, isNew] = lines.try_emplace({text, font.name, font.size, pixelsPerUnit});
     Line& line = entry->second;
     line.wasDrawn = true;
     if (const auto surface = isNew ? fonts.render(text, font, pixelsPerUnit) : nullptr) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-        line.pixels = sdl::sizeOf(surface->w, surface->h);
+        line.size = {surface->w / pixelsPerUnit, surface->h / pixelsPerUnit};
     }
-    return line;
-}
-
-void SdlGraphics::drawText(const std::string& text, const Font& font, Color color, const Placement& placement) {
-    const Line& line = setLine(text, font);
-    if (!line.texture) {
-        return;
+    if (line.texture) {
+        drawQuad(line.texture.get(), {0, 0, 1, 1}, Rect::centredOn({}, line.size), placement, color);
     }
-    drawQuad(line.texture.get(), {0, 0, 1, 1}, Rect::centredOn({}, line.pixels),
-             toWindow * placement.transform * Transform::placing({}, 1 / pixelsPerUnit),
-             toSdl(color, placement.alpha));
 }
 
 void SdlGraphics::drawRectangle(const Rect& rect, const Fill& fill, const Placement& placement) {
@@ -172,16 +163,22 @@ void SdlGraphics::drawRectangle(const Rect& rect, const Fill& fill, const Placem
 }
 
 void SdlGraphics::drawQuad(SDL_Texture* texture, const Rect& share, const Rect& target,
-                           const Transform& transform, SDL_Color tint) {
+                           const Placement& placement, Color tint) {
+    const Size whole = pixelsOf(texture);
+    const Size texels{share.width * whole.width, share.height * whole.height};
+    Transform transform = toWindow * placement.transform;
+
+    // A picture that has the window's resolution is nudged so that at scale 1 it lies on whole pixels.
+    // There it needs no resampling, which is both sharper and cheaper.
+    const Rect unscaled = Transform::placing(transform(Point{}), pixelsPerUnit)(target);
+    const Rect onPixels{std::round(unscaled.x), std::round(unscaled.y), texels.width, texels.height};
+    if (isNear({unscaled.width, unscaled.height}, {texels.width, texels.height})) {
+        transform = Transform::placing({onPixels.x - unscaled.x, onPixels.y - unscaled.y}) * transform;
+    }
     auto corners = target.corners();
     std::ranges::transform(corners, corners.begin(), transform);
-    // What is shown pixel for pixel is put on whole pixels and not resampled, which is sharper and cheaper.
-    const bool isExact = isPixelForPixel(texture, share, corners);
-    setScaleMode(texture, isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const Point first = corners[0];
-    const Transform snap =
-        isExact ? Transform::placing({std::round(first.x) - first.x, std::round(first.y) - first.y})
-                : Transform();
+    setScaleMode(texture, std::ranges::equal(corners, onPixels.corners(), isNear) ? SDL_ScaleModeNearest
+                                                                                  : SDL_ScaleModeLinear);
 
     const auto textureCorners = share.corners();
     std::array<SDL_Vertex, 4> vertices{};
@@ -189,7 +186,7 @@ void SdlGraphics::drawQuad(SDL_Texture* texture, const Rect& share, const Rect& 
         // SDL refuses the whole quad if rounding has left a corner just outside the texture.
         const Point inTexture{std::clamp(textureCorners[i].x, 0.0, 1.0),
                               std::clamp(textureCorners[i].y, 0.0, 1.0)};
-        vertices[i] = {toSdl(snap(corners[i])), tint, toSdl(inTexture)};
+        vertices[i] = {toSdl(corners[i]), toSdl(tint, placement.alpha), toSdl(inTexture)};
     }
     drawMesh(texture, vertices, std::array{0, 1, 2, 0, 2, 3});
 }

@@ -25,14 +25,14 @@ private:
     /// A line of text, set at the window's resolution and kept for as long as it is drawn in every frame.
     struct Line {
         sdl::Texture texture;
-        Size pixels;
+        Size size; ///< In content units.
         bool wasDrawn = true;
     };
-    using LineKey = std::tuple<std::string, std::string, double>; ///< Text, font, and size in pixels.
+    using LineKey = std::tuple<std::string, std::string, double, double>; ///< Text, font, size and resolution.
 
-    const Line& setLine(const std::string& text, const Font& font);
-    void drawQuad(SDL_Texture* texture, const Rect& share, const Rect& target, const Transform& transform,
-                  SDL_Color tint);
+    /// Stretches a share of the texture, given from 0 to 1 each way, over `target`.
+    void drawQuad(SDL_Texture* texture, const Rect& share, const Rect& target, const Placement& placement,
+                  Color tint);
     void setScaleMode(SDL_Texture* texture, SDL_ScaleMode wanted);
     void drawMesh(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> triangles);
 
