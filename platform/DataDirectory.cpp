@@ -13,6 +13,9 @@ std::optional<std::string> DataDirectory::read(const std::string& name) {
     if (const auto kept = unsaved.find(name); kept != unsaved.end()) {
         return kept->second;
     }
+    if (directory.empty()) {
+        return std::nullopt;
+    }
     const std::ifstream file(directory / name, std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();

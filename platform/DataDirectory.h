@@ -9,6 +9,7 @@ namespace kelvo {
 
 /// Keeps the game's files in a directory, which it creates when it first writes.
 /// If it cannot write, it says so once and keeps the files in memory for this run.
+/// An empty path stands for no directory at all.
 class DataDirectory final : public Files {
 public:
     explicit DataDirectory(std::filesystem::path path) : directory(std::move(path)) {}
