@@ -88,7 +88,7 @@ bool isInAMode(const TestGame& game) {
 /// Checks what must hold in every frame, judging by the screen.
 class Referee {
 public:
-    void watch(const TestGame& game) {
+    void watch(const TestGame& game, Duration elapsed) {
         scenes.insert(game.scene());
         ASSERT_LE(game.engine.frameListeners.pendingCount(), 1U) << "more than one VolumeSync";
 
@@ -105,6 +105,8 @@ public:
 
         const bool isSlowed = game.engine.transitions.speedFactor() != 1;
         ASSERT_FALSE(isSlowed && (!isInAMode(game) || wasCardUp)) << "slowed outside a spin";
+        slowedFor = isSlowed ? slowedFor + std::min<Duration>(elapsed, 100ms) : 0ms;
+        ASSERT_LT(slowedFor, 8200ms) << "slowed for longer than a spin lasts";
     }
 
     std::set<std::string> scenes;
@@ -112,6 +114,7 @@ public:
 
 private:
     bool wasCardUp = false;
+    Duration slowedFor{};
 };
 
 /// Plays sensibly from wherever the game is to a drawn card, which proves that there was a way on.
@@ -152,7 +155,8 @@ TEST_P(LongParty, ARandomPlayerCannotBreakTheGame) {
     const char* const chosenSeed = std::getenv("KELVO_TEST_SEED");
     const auto seed =
         chosenSeed != nullptr ? std::stoull(chosenSeed) : static_cast<std::uint64_t>(GetParam().pixels.height);
-    SCOPED_TRACE("seed " + std::to_string(seed) + " on " + nameOf(GetParam()));
+    // Printed first, because a sanitizer's failure ends the process on the spot.
+    std::cerr << "seed " << seed << " on " << nameOf(GetParam()) << '\n';
     TestGame game(GetParam(), seed);
     RandomPlayer player(game, seed + 1);
     Referee referee;
@@ -162,10 +166,11 @@ TEST_P(LongParty, ARandomPlayerCannotBreakTheGame) {
         player.act();
         for (const Duration elapsed : player.pause()) {
             game.frame(elapsed);
-            referee.watch(game);
+            referee.watch(game, elapsed);
         }
         if (action % 250 == 0) {
             expectAWayToACard(game);
+            referee.watch(game, 0ms);
         }
     }
     EXPECT_GE(referee.scenes.size(), 14U) << "the player hardly got around";
