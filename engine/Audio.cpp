@@ -19,8 +19,10 @@ void Audio::play(const Stream& stream) {
 }
 
 void Audio::stopAll() {
-    music.request = nullptr;
-    effects.request = nullptr;
+    for (Line* line : {&music, &effects}) {
+        mixer.stop(line->channel);
+        line->request = nullptr;
+    }
 }
 
 void Audio::setVolume(Channel channel, double volume) {

@@ -30,6 +30,7 @@ public:
     void play(const Effect& effect);
     /// Loops the stream on the music channel. If it is playing there already, it plays on.
     void play(const Stream& stream);
+    /// Silence does not wait for the end of the frame, which a blocking call can put off.
     void stopAll();
     void setVolume(Channel channel, double volume);
 

@@ -67,6 +67,7 @@ TEST(Sound, AStreamPlaysOnUnlessItWasStopped) {
     playTheme();
     EXPECT_THAT(game.mixer.heard, SizeIs(1));
     audio.stopAll();
+    EXPECT_THAT(game.mixer.playing, IsEmpty());
     playTheme();
     EXPECT_THAT(game.mixer.heard, SizeIs(2));
 }
