@@ -123,9 +123,11 @@ void MainScreen::switchSound(bool isOn) {
     context.musicState = isOn;
     VolumeSync::apply(context);
 
-    // Transitions of no length, so that they take the alphas over from a fold-out that is still moving.
-    engine.transitions.to(*musicOnBtn, {.alpha = move && isOn ? 1 : 0});
-    engine.transitions.to(*musicOffBtn, {.alpha = move && !isOn ? 1 : 0});
+    for (const auto& [button, isShown] : {std::pair{musicOnBtn, isOn}, {musicOffBtn, !isOn}}) {
+        button->alpha = move && isShown ? 1 : 0;
+        // A transition of no length takes the alpha over from a fold-out that is still moving.
+        engine.transitions.to(*button, {.alpha = button->alpha});
+    }
 }
 
 void MainScreen::showInfo() {
