@@ -50,7 +50,7 @@ void AdLoader::requestPopup() {
         }
     };
     preloadedPopup = context.popups.createPopup(forward, context.settings.popupPlacementIds);
-    if (preloadedPopup) {
+    if (preloadedPopup && listener) {
         preloadedPopup->show();
     }
 }

@@ -51,6 +51,7 @@ TEST_F(Loading, AReceivedPopupWaitsForAReportThatLeaves) {
 TEST_F(Loading, OnlyTheFirstReportThatLeavesCountsHoweverEarlyOrLateTheOthersCome) {
     game.popups.reportsAtOnce = {PopupReport::Clicked, PopupReport::Closed};
     game.enter("load_kiss");
+    EXPECT_FALSE(game.popups.isShowing());
     EXPECT_EQ(timeToTheMode(), TestGame::frameTime);
     for (const auto leaving : leavingReports) {
         report(leaving);
