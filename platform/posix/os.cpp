@@ -68,9 +68,10 @@ bool lookUpAndConnect(const std::string& host, std::uint16_t port, Clock::time_p
         return false;
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(addresses, freeaddrinfo);
-    for (const auto* address = addresses; address != nullptr && Clock::now() < deadline;
-         address = address->ai_next) {
-        if (connects(*address, deadline)) {
+    for (const auto* address = addresses; address != nullptr; address = address->ai_next) {
+        // An address that never answers must leave time for the next: IPv6 may be dead where IPv4 works.
+        const auto share = (deadline - Clock::now()) / (address->ai_next != nullptr ? 2 : 1);
+        if (share > Clock::duration::zero() && connects(*address, Clock::now() + share)) {
             return true;
         }
     }
