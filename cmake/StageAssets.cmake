@@ -10,6 +10,6 @@ set(fontReference assets/fonts/Benguiat.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fontReference})
 file(READ ${fontReference} font)
 string(JSON fontFile GET "${font}" file)
-find_file(KELVO_FONT_FILE ${fontFile} REQUIRED DOC "The face that the game calls Benguiat"
+find_file(fontPath ${fontFile} REQUIRED NO_CACHE
           PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/vollkorn vollkorn TTF)
-configure_file(${KELVO_FONT_FILE} ${staged}/fonts/Benguiat.ttf COPYONLY)
+configure_file(${fontPath} ${staged}/fonts/Benguiat.ttf COPYONLY)
