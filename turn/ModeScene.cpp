@@ -22,6 +22,7 @@ ModeScene::ModeScene(Context& gameContext, const ModeConfig& config) : Interacti
     startBanner(context);
     startHousekeeping();
 
+    // On a long screen the corner buttons reach above the blocker, but covering their centres disables them.
     touchBlocker = newTouchShield(Rect::centredOn(Turn::parkingPlace, {screenW, screenH}));
     const PromptImage& prompt = config.promptImage;
     promptLabel = newImage(prompt.file, prompt.size, at(prompt.xDivisor, prompt.yDivisor));

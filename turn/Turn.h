@@ -34,7 +34,8 @@ public:
     Turn(Engine& gameEngine, Table sceneTable, DrawRanges ranges, DeviceClass deviceClass);
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
-    /// Disarms the bottle; no speed stage and no draw comes afterwards.
+    /// Disarms the bottle; no speed stage and no draw comes afterwards. A spin under way ends only with the
+    /// bottle, which must therefore go in the same frame.
     ~Turn() { disarm(); }
 
     void onOkRelease();
