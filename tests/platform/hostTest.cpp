@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DataDirectory.h"
+#include "platform/Fonts.h"
+#include "platform/SdlMixer.h"
 #include "platform/os.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/TempDirectory.h"
@@ -83,6 +85,25 @@ TEST(Pictures, TransparentPixelsAtAnEdgeTakeItsColourSoThatScalingLeavesNoDarkFr
     EXPECT_FALSE(bitmap.isOpaque);
     EXPECT_THAT(bitmap.row(1)[2], FieldsAre(250, 200, 10, 0));
     EXPECT_THAT(bitmap.row(3)[5], FieldsAre(250, 200, 10, 0));
+}
+
+TEST(Text, IsSetAtTheResolutionAskedFor) {
+    Fonts fonts(KELVO_ASSETS "/fonts", "Benguiat");
+    const Font font{"Benguiat", 42};
+    const std::string line = "Крути ещё раз!";
+    EXPECT_NEAR(fonts.render(line, font, 1.125)->w, 1.125 * fonts.width(line, font), 3);
+    EXPECT_EQ(fonts.render("", font, 1), nullptr);
+}
+
+// LeakSanitizer has the last word on this one.
+TEST(Sounds, AreFreedWithTheirOwnerEvenWhileTheyPlay) {
+    const sdl::Shutdown<SDL_Quit> library;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlMixer mixer(KELVO_ASSETS "/sounds");
+    mixer.play(Channel::Music, *mixer.load(Channel::Music, "club_game.mp3"));
+    mixer.play(Channel::Effects, *mixer.load(Channel::Effects, "ding.mp3"));
+    EXPECT_THAT([&] { mixer.load(Channel::Effects, "missing.mp3"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("missing.mp3")));
 }
 
 } // namespace

@@ -19,7 +19,9 @@ public:
         auto* generic = reinterpret_cast<sockaddr*>(&address);
         if (bind(handle, generic, length) != 0 || listen(handle, backlog) != 0 ||
             getsockname(handle, generic, &length) != 0) {
-            throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
+            const int error = errno;
+            close(handle);
+            throw std::system_error(error, std::generic_category(), "cannot listen on loopback");
         }
         port = ntohs(address.sin_port);
     }

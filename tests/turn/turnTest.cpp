@@ -223,7 +223,7 @@ TEST(Cards, ADrawPicksASetThenACardOfItAndShowsThatCardOfTheScenesOwnDeck) {
         std::set<int> drawn;
         for (int turn = 0; turn < 400; ++turn) {
             game.tapAt(middle);
-            while (!game.sees("okBtn.png")) {
+            for (int frame = 0; frame < 200 && !game.sees("okBtn.png"); ++frame) {
                 game.frame(100ms);
             }
             const bool hasTwoSets = config.taskDeck.size() == 60;

@@ -101,18 +101,19 @@ void Desktop::click(Point point) const {
     xdotool({"click", "1"});
 }
 
-bool Desktop::shows(const Sight& sight) const {
-    const Bitmap picture(KELVO_ASSETS "/images/" + sight.file);
-    const Screenshot screen(temp);
-    constexpr double step = 0.005;
-    for (int steps = 0; 1 + steps * step <= sight.growth + step / 2; ++steps) {
-        const double growth = 1 + steps * step;
-        const Scale scale{sight.smallest.x * growth, sight.smallest.y * growth};
-        if (matches(picture, Transform::placing(sight.centre, scale, sight.rotation), screen)) {
-            return true;
+std::function<bool()> Desktop::lookFor(const Sight& sight) const {
+    return [this, sight, picture = std::make_shared<Bitmap>(KELVO_ASSETS "/images/" + sight.file)] {
+        const Screenshot screen(temp);
+        constexpr double step = 0.005;
+        for (int steps = 0; 1 + steps * step <= sight.growth + step / 2; ++steps) {
+            const double growth = 1 + steps * step;
+            const Scale scale{sight.smallest.x * growth, sight.smallest.y * growth};
+            if (matches(*picture, Transform::placing(sight.centre, scale, sight.rotation), screen)) {
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
 }
 
 double Desktop::inkIn(const Rect& area) const {

@@ -27,8 +27,8 @@ public:
     void moveTo(Point point) const;
     void click(Point point) const;
 
-    /// Whether the picture's opaque pixels are on the screen now.
-    bool shows(const Sight& sight) const;
+    /// A condition that holds whenever the picture's opaque pixels are on the screen.
+    std::function<bool()> lookFor(const Sight& sight) const;
     /// The share of the area's pixels that are nearly black.
     double inkIn(const Rect& area) const;
     /// Waits until the screen has changed so often that a fade which was nearly over must be over.

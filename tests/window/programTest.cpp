@@ -30,6 +30,15 @@ const Sight menuButton{"menuBtn.png", {49.2, 53.3}, 0.9, 1.06};
 const Sight okButton{"okBtn.png", {320, 640}, 0.8, 1.07};
 constexpr Rect cardText{40, 320, 560, 210};
 
+bool tryToListen(std::optional<LoopbackListener>& listener, int port) {
+    try {
+        listener.emplace(static_cast<std::uint16_t>(port));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 /// Plays the real program, and judges it by what a player has: the screen, the sound and the stored files.
 struct Program : Test {
     void SetUp() override {
@@ -57,7 +66,7 @@ struct Program : Test {
 
     /// Throws, so that a test ends at the first thing that it does not see.
     void await(const Sight& sight) const {
-        if (!eventually([&] { return desktop->shows(sight); })) {
+        if (!eventually(desktop->lookFor(sight))) {
             throw std::runtime_error("never saw " + sight.file + "; the game said: " + output());
         }
     }
@@ -93,18 +102,23 @@ void Program::playATurnWithTheWineBottle() {
     desktop->xdotool({"mousedown", "1"});
     desktop->moveTo({520, 480});
     await({"wine.png", middle, 0.9, 1, 90});
-    EXPECT_FALSE(desktop->shows(okButton));
+    EXPECT_FALSE(desktop->lookFor(okButton)());
     EXPECT_FALSE(sound.hasEffect("ding.mp3", "light_game.mp3", musicStart));
     desktop->xdotool({"mouseup", "1"});
 
     await(okButton);
-    EXPECT_THAT(desktop->inkIn(cardText), AllOf(Gt(0.005), Lt(0.3))) << "no words on the card";
+    EXPECT_TRUE(eventually([&] { return desktop->inkIn(cardText) > 0.005; })) << "no words on the card";
+    EXPECT_LT(desktop->inkIn(cardText), 0.3);
     EXPECT_TRUE(eventually([&] { return sound.hasEffect("ding.mp3", "light_game.mp3", musicStart); }));
     tap(okButton);
     await({"wine.png", middle, 0.9, 1, 90 + 4 * 520});
 }
 
 TEST_F(Program, AnEveningIsPlayedAndTheNextLaunchRemembersIt) {
+    // Whoever listens on the next port has the probe's port to itself, should two checks run at once.
+    std::optional<LoopbackListener> turn;
+    ASSERT_TRUE(eventually([&] { return tryToListen(turn, buildSettings().probePort + 1); }));
+
     desktop.emplace(640, 960);
     launch({"--device", "iphone"});
     await(splash);
