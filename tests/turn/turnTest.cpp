@@ -145,7 +145,8 @@ TEST_F(Turns, OkRepeatsWhileItFadesButNeverArmsASpinningBottle) {
     game.lift(ok, 1);
     game.wait(2s);
     game.tapAt(middle);
-    EXPECT_LT(waitForCard(), 8s) << "the spin was started again";
+    game.wait(20s);
+    EXPECT_NEAR(angle(), 2 * 1280 - 7 * 360, 1e-6) << "it was spun a third time";
 }
 
 TEST_F(Turns, LeavingAtAnyMomentBeforeTheCardLeavesNothingOfTheTurnBehind) {
