@@ -107,6 +107,10 @@ private:
         std::vector<Duration> building, decoding, drawing;
         for (int repeat = 0; repeat < repeats; ++repeat) {
             building.push_back(timeOf([&] { enter(scene); }));
+            // The first few frames after a build are not ordinary ones.
+            for (int settling = 0; settling < 5; ++settling) {
+                frame();
+            }
             drawing.push_back(timeOf([&] { frame(); }));
             decoding.push_back(timeOf(decodeAll));
             // Out by the menu button, so that nothing of the scene stays loaded.
