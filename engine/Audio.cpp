@@ -13,7 +13,7 @@ void Audio::play(const Effect& effect) {
 }
 
 void Audio::play(const Stream& stream) {
-    if (music.request.value_or(music.playing) != stream.sound) {
+    if ((music.request ? music.request : music.playing) != stream.sound) {
         music.request = stream.sound;
     }
 }
@@ -21,7 +21,8 @@ void Audio::play(const Stream& stream) {
 void Audio::stopAll() {
     for (Line* line : {&music, &effects}) {
         mixer.stop(line->channel);
-        line->request = nullptr;
+        line->playing.reset();
+        line->request.reset();
     }
 }
 
@@ -44,10 +45,8 @@ void Audio::commit(Line& line) {
         mixer.setVolume(line.channel, line.volume);
     }
     if (line.request) {
-        line.playing = *std::exchange(line.request, std::nullopt);
-        if (line.playing) {
-            mixer.play(line.channel, *line.playing);
-        }
+        line.playing = std::exchange(line.request, nullptr);
+        mixer.play(line.channel, *line.playing);
     }
 }
 

@@ -3,8 +3,6 @@
 #include "engine/WeakCache.h"
 #include "engine/host/Mixer.h"
 
-#include <optional>
-
 namespace kelvo {
 
 /// A short sound, loaded whole so that it starts at once.
@@ -40,8 +38,7 @@ private:
     struct Line {
         Channel channel;
         std::shared_ptr<const Sound> playing;
-        /// What to play instead; a null pointer stands for silence.
-        std::optional<std::shared_ptr<const Sound>> request;
+        std::shared_ptr<const Sound> request; ///< What to play instead, if anything.
         double volume = 1;
         double requestedVolume = 1;
     };
