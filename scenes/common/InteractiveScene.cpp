@@ -13,6 +13,11 @@ void InteractiveScene::startHousekeeping() {
     memmoryFree = engine.transitions.every(3000ms, [this] { engine.transitions.cleanUp(); });
 }
 
+void InteractiveScene::cancelTransitionsAndTimers() {
+    engine.transitions.cancelAllTransitions();
+    engine.transitions.cancelAllTimers();
+}
+
 std::shared_ptr<Button> InteractiveScene::newButton(const ButtonLayout& layout,
                                                     std::function<void()> onRelease) {
     auto button = std::make_shared<Button>(engine.loadTexture(layout.file), layout.size, engine.touches,

@@ -21,6 +21,7 @@ protected:
     void startSound(const std::string& musicFile);
     void playClick() { engine.audio.play(click); }
     void startHousekeeping();
+    void cancelTransitionsAndTimers();
     void installVolumeSync() { volumeSync.emplace(context); }
 
     struct ButtonLayout {

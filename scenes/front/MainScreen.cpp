@@ -99,11 +99,6 @@ void MainScreen::initVars() {
         {background, logo, NewGameBtn, ENGBtn, RUSBtn, infoBtn, musicOffBtn, musicOnBtn, settingsBtn});
 }
 
-void MainScreen::cancelTransitionsAndTimers() {
-    engine.transitions.cancelAllTransitions();
-    engine.transitions.cancelAllTimers();
-}
-
 void MainScreen::play() {
     cancelTransitionsAndTimers();
     engine.scenes.changeScene("loading_menu");

@@ -20,7 +20,6 @@ private:
     void toggleFoldOut();
     void openFoldOut();
     void closeFoldOut();
-    void cancelTransitionsAndTimers();
 
     std::shared_ptr<Image> background, logo;
     std::shared_ptr<Button> NewGameBtn, ENGBtn, RUSBtn, musicOnBtn, musicOffBtn, infoBtn, settingsBtn;

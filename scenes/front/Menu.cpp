@@ -122,8 +122,7 @@ void Menu::initVars() {
 }
 
 void Menu::goBack() {
-    engine.transitions.cancelAllTransitions();
-    engine.transitions.cancelAllTimers();
+    cancelTransitionsAndTimers();
     playClick();
     engine.scenes.changeScene("loading_main");
 }
